@@ -1,0 +1,129 @@
+#include "tests/editor/editor_test.h"
+
+#include <QLineEdit>
+
+namespace orq::test {
+namespace {
+
+GameFile gameAt(int x, int y, int z)
+{
+    return GameFile().setWord(20822, x).setWord(20830, y).setWord(20826, z);
+}
+
+class Coordinates : public EditorTest {
+protected:
+    void openEditor(int x, int y, int z)
+    {
+        open(gameAt(x, y, z), Data);
+        click("cmdEditCoords");
+    }
+
+    void closeEditor(Qt::Key key = Qt::Key_Return)
+    {
+        press("txtY", key);
+        EXPECT_EQ(openEditors().size(), 0);
+    }
+
+    QList<QWidget*> openEditors()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return window.findChildren<QWidget*>("frmCoordinates");
+    }
+
+    void expectSaved(int x, int y, int z) { EXPECT_TRUE(saved() == gameAt(x, y, z)) << x << ' ' << y << ' ' << z; }
+};
+
+TEST_F(Coordinates, TheMarkersShowThePosition)
+{
+    const std::tuple<int, int, int, QPoint, int> cases[] = {
+        {16384, 16384, 16384, {63, 64}, 63}, {0, 0, 0, {64, -1}, 127},
+        {32767, 0, 255, {128, 63}, 127},     {0, 32767, 256, {0, 63}, 126},
+        {32767, 32767, 32767, {64, 127}, 0},
+    };
+    for (const auto& [x, y, z, onMap, onStrip] : cases) {
+        openEditor(x, y, z);
+        EXPECT_EQ(get("Shape1").pos(), onMap) << x << ' ' << y;
+        EXPECT_EQ(get("Shape2").pos(), QPoint(10, onStrip)) << z;
+        closeEditor();
+    }
+}
+
+TEST_F(Coordinates, BarsAndBoxesFollowEachOtherAndOnlyClosingWrites)
+{
+    openEditor(1234, 5, 300);
+    press("txtX", Qt::Key_End);
+    QTest::keyClicks(&get("txtX"), "a-. 4");
+    EXPECT_EQ(text("txtX"), "12344");
+    EXPECT_EQ(get("hsX").property("value"), 12344);
+    EXPECT_EQ(get("Shape1").pos(), QPoint(87, 24));
+    QTest::keyClicks(&get("txtX"), "5");
+    EXPECT_EQ(text("txtX"), "32767");
+
+    press("txtY", Qt::Key_Backspace);
+    EXPECT_EQ(text("txtY"), "0");
+    press("vsY", Qt::Key_Down);
+    press("vsZ", Qt::Key_PageUp);
+    EXPECT_EQ(text("txtZ"), "556") << "up is higher";
+
+    expectSaved(1234, 5, 300);
+    closeEditor(Qt::Key_Escape);
+    expectSaved(32767, 1, 556);
+}
+
+TEST_F(Coordinates, PastedTextIsReadWhenTheEditorCloses)
+{
+    const std::pair<QString, int> cases[] = {
+        {" 1 2x3", 12}, {"2.5", 2},    {"3.5", 4},         {"7.", 7},   {".6", 1},
+        {"-0.4", 0},    {"-1", 32767}, {"32767.5", 32767}, {"none", 0}, {QString(400, '9'), 32767},
+    };
+    for (const auto& [pasted, x] : cases) {
+        openEditor(100, 0, 0);
+        get<QLineEdit>("txtX").insert(pasted);
+        closeEditor();
+        expectSaved(x, 0, 0);
+    }
+}
+
+TEST_F(Coordinates, NegativeValuesStandUntilTheirAxisIsChanged)
+{
+    openEditor(-5, -6, -32768);
+    EXPECT_EQ(text("txtX") + text("txtY") + text("txtZ"), "-5-6-32768");
+    press("vsY", Qt::Key_Down);
+    closeEditor();
+    expectSaved(-5, 1, -32768);
+
+    openEditor(1, -256, 2);
+    QTest::keyClicks(&get("txtY"), "7");
+    EXPECT_EQ(text("txtY"), "-256");
+    EXPECT_FALSE(get("vsY").isEnabled());
+    closeEditor();
+    expectSaved(1, -256, 2);
+}
+
+TEST_F(Coordinates, TheEditorClosedLastWins)
+{
+    openEditor(100, 0, 0);
+    click("cmdEditCoords");
+    const QList<QWidget*> editors = openEditors();
+    ASSERT_EQ(editors.size(), 2);
+    QTest::keyClicks(&get("txtX", editors[1]), "200");
+    click("Command1", editors[1]);
+    expectSaved(200, 0, 0);
+    click("Command1", editors[0]);
+    expectSaved(100, 0, 0);
+}
+
+TEST_F(Coordinates, OnlyASuccessfulOpenClosesTheEditorsAndTheyWriteNothing)
+{
+    openEditor(1, 2, 3);
+    expectError(testing::_);
+    open({.payload = {1}});
+    EXPECT_EQ(openEditors().size(), 1);
+
+    open(gameAt(4, 5, 6));
+    EXPECT_EQ(openEditors().size(), 0);
+    expectSaved(4, 5, 6);
+}
+
+} // namespace
+} // namespace orq::test
