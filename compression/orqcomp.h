@@ -56,7 +56,8 @@ ORQCOMP_API(int32_t) Nep_UnCompress_Lzss(const void* source, void* destination, 
 /* ---- Whole files ---------------------------------------------------------------------------------------------------
  * `method` is 1 for LZSS, 2 for LZNEP, and anything else for a plain copy. Both return 0 ALWAYS, also on failure.
  * The whole input is read and converted before the output is created or truncated. So the two paths may be the same,
- * and an input that cannot be read or converted leaves an existing output untouched. */
+ * and an input that cannot be read or converted leaves an existing output untouched. A write that fails, as on a full
+ * disk, leaves the output cut short: convert in place only what you can afford to lose. */
 
 /* Writes the bare stream. Input that does not compress becomes a stream of literals, an eighth longer than itself. */
 ORQCOMP_API(int32_t) CompressORQ(const char* inputPath, const char* outputPath, int32_t method);

@@ -75,7 +75,7 @@ void writeFile(const fs::path& path, std::initializer_list<std::span<const std::
 
     const std::error_code cause = lastError();
     if (std::error_code ignored; fs::is_regular_file(path, ignored))
-        fs::remove(path, ignored);
+        fs::remove(fs::canonical(path, ignored), ignored); // The file itself, should the path be a link.
     throw fileError("write", path, cause);
 }
 
@@ -84,7 +84,8 @@ TemporaryFile::TemporaryFile()
     std::error_code error;
     const fs::path parent = fs::temp_directory_path(error);
     if (error)
-        throw std::runtime_error("Cannot use the system's folder for temporary files: " + error.message() + ".");
+        throw std::runtime_error(
+            "Cannot use the system's folder for temporary files (TMPDIR or TMP): " + error.message() + ".");
 
     std::random_device random;
     do

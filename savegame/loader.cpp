@@ -74,7 +74,8 @@ Bytes unpackPayload(CompressionLibrary& library, const fs::path& path, PayloadPl
     const RawBlock Data = library.AllocateMemory(place.count);
     if (!Data)
         throw allocationError(8001, 8000, "Data returned NULL pointer");
-    if (!library.readFile(path, Data, place.position))
+    // The library takes an early end for success, so a file that the game is just rewriting would be padded out.
+    if (!library.readFile(path, Data, place.position) || InputFile(path).size() != place.position - 1 + place.count)
         throw LoadError("Error reading data", 8002);
 
     const std::uint32_t length = compressed ? game.SizeInfo.UncompressedSize : Data.size();

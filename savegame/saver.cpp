@@ -1,5 +1,8 @@
+#include "compression/lz_stream.h"
 #include "savegame/files.h"
 #include "savegame/store.h"
+
+#include <algorithm>
 
 namespace orq {
 namespace {
@@ -34,7 +37,8 @@ PackedPayload packPayload(CompressionLibrary& library, const SavedGame& game)
     require(Data);
     readPayload(library, game, Data);
 
-    const RawBlock output = library.AllocateMemory(std::uintmax_t{Data.size()} * (game.isCompressed() ? 2 : 1));
+    const std::uint32_t room = game.isCompressed() ? std::min(2 * Data.size(), lz::maxSize) : Data.size();
+    const RawBlock output = library.AllocateMemory(room);
     require(output);
     std::size_t size = Data.size();
     if (game.isCompressed())
