@@ -102,7 +102,7 @@ void frmMain::createToolbar()
 {
     auto* Toolbar1 = place(new QToolBar(client_), "Toolbar1", {0, 0, clientSize.width(), barHeight});
     Toolbar1->setIconSize({16, 16});
-    Toolbar1->layout()->setContentsMargins(4, 0, 4, 0);
+    Toolbar1->layout()->setContentsMargins(1, 1, 1, 1);
     fill(Toolbar1, QPalette::Window);
 
     const auto addButton = [=](QAction* action, const char* picture, const char* shortName, const char* toolTip) {
@@ -112,6 +112,7 @@ void frmMain::createToolbar()
         action->setToolTip(toolTip);
         Toolbar1->addAction(action);
         QWidget* button = named(Toolbar1->widgetForAction(action), indexed("Toolbar1", Toolbar1->actions().size()));
+        button->setFixedSize(barHeight + 2, barHeight - 2);
         button->setAccessibleName(shortName);
     };
     addButton(mnuOpen, "open", "Open...", "Opens a ORQ 2 Saved Game.");

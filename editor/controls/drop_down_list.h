@@ -22,6 +22,7 @@ signals:
     void rowSelected(int row);
 
 protected:
+    void wheelEvent(QWheelEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 };
 

@@ -2,6 +2,7 @@
 
 #include "editor/art.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 
 namespace orq {
@@ -39,6 +40,27 @@ void IconButton::nextCheckState()
     setChecked(isOption_ || !isChecked());
 }
 
+/// Left to Qt the arrows would wander on into lists and bars, where the next press changes the game.
+void IconButton::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Left || event->key() == Qt::Key_Up)
+        stepToNeighbour(-1);
+    else if (event->key() == Qt::Key_Right || event->key() == Qt::Key_Down)
+        stepToNeighbour(1);
+    else
+        QAbstractButton::keyPressEvent(event);
+}
+
+void IconButton::stepToNeighbour(int direction)
+{
+    auto buttons = parentWidget()->findChildren<IconButton*>(Qt::FindDirectChildrenOnly);
+    buttons.removeIf([](const IconButton* button) { return !button->isEnabled(); });
+    IconButton* neighbour = buttons.value(buttons.indexOf(this) + direction, this);
+    neighbour->setFocus(Qt::TabFocusReason);
+    if (neighbour->isMenuItem())
+        neighbour->click();
+}
+
 void IconButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -59,15 +81,13 @@ void IconButton::paintEvent(QPaintEvent*)
     }
 }
 
-/// A button with a text is an item of a menu, and lies flat until it is pressed or pointed at.
 void IconButton::paintFace(QPainter& painter) const
 {
     const bool pressed = isChecked() || isDown();
     const bool hovered = isEnabled() && underMouse();
-    const bool flat = !text().isEmpty();
     const QColor accent = palette().color(QPalette::Active, QPalette::Highlight);
     const QColor face = palette().color(QPalette::Active, QPalette::Button);
-    if (flat) {
+    if (isMenuItem()) {
         if (pressed || hovered)
             painter.fillRect(rect(), blend(face, accent, pressed ? 0.4F : 0.15F));
         return;

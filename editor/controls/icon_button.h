@@ -21,11 +21,15 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void nextCheckState() override;
 
 private:
     friend class OptionGroup;
 
+    /// An item of a menu lies flat until it is pressed or pointed at, and the arrow keys choose it.
+    bool isMenuItem() const { return !text().isEmpty(); }
+    void stepToNeighbour(int direction);
     void paintFace(QPainter& painter) const;
 
     QString picture_;

@@ -50,6 +50,21 @@ inline void setColour(QWidget* widget, QPalette::ColorRole role, QColor colour)
     widget->setPalette(palette);
 }
 
+/// For controls that stand on QPalette::Base. Styles outline them in a darker shade of QPalette::Window, which in a
+/// dark palette is much the same as that background: an unticked box would vanish.
+inline void keepOutlinesVisible(QWidget* container)
+{
+    if (container->palette().base().color().lightness() < 128)
+        setColour(container, QPalette::Window, QColor(150, 150, 150));
+}
+
+/// A plain grey frame. At 150% the style's own would lose its sides.
+inline void outline(QFrame* frame)
+{
+    frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+    setColour(frame, QPalette::WindowText, Qt::gray);
+}
+
 inline void setBold(QWidget* widget)
 {
     QFont font = widget->font();

@@ -33,6 +33,14 @@ void ScrollBar::keyPressEvent(QKeyEvent* event)
         QScrollBar::keyPressEvent(event);
 }
 
+/// A dialog that opens while an arrow is held swallows the release, and the bar would go on counting behind it.
+void ScrollBar::focusOutEvent(QFocusEvent* event)
+{
+    QMouseEvent release(QEvent::MouseButtonRelease, {}, {}, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    mouseReleaseEvent(&release);
+    QScrollBar::focusOutEvent(event);
+}
+
 /// The thumb marks a number, not a page, so it stays short however few numbers there are.
 void ScrollBar::initStyleOption(QStyleOptionSlider* option) const
 {

@@ -3,13 +3,14 @@
 #include "editor/controls/picture_box.h"
 #include "editor/controls/placement.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QPushButton>
 
 namespace orq {
 namespace {
 
-/// A Y of this value is not a place, and must not be changed.
+/// A Y of this value cannot be changed.
 constexpr int lockedY = -256;
 constexpr int largeChange = 256;
 
@@ -65,12 +66,14 @@ frmCoordinates::frmCoordinates(SavedGameData& gameData, QWidget* mainClient)
     setAttribute(Qt::WA_DeleteOnClose);
     setFocusPolicy(Qt::ClickFocus); // After a click anywhere on it, Enter and Escape are its own.
     fill(this, QPalette::Base);
+    keepOutlinesVisible(this);
 
     // Without it the editor's light edges would melt into the panels.
     shadow_ = new QWidget(mainClient);
     shadow_->setGeometry(geometry().adjusted(-1, -1, 3, 3));
     shadow_->stackUnder(this);
-    fill(shadow_, QPalette::Mid);
+    setColour(shadow_, QPalette::Window, Qt::gray);
+    fill(shadow_, QPalette::Window);
 
     auto* Command1 = place(new QPushButton("OK", picBorder), "Command1", {8, 128, 65, 25});
     Command1->setDefault(true);
@@ -92,12 +95,29 @@ void frmCoordinates::open()
     formerFocus_ = window()->focusWidget();
     shadow_->show();
     show();
+    takeFocus();
+
+    // All editors lie in one place, and the keyboard must never be in a covered one.
+    connect(qApp, &QApplication::focusChanged, this, [this](const QWidget*, const QWidget* now) {
+        if (shadow_ && isAncestorOf(now)) {
+            raise();
+            shadow_->stackUnder(this);
+        }
+    });
+}
+
+void frmCoordinates::takeFocus()
+{
     findChild<QWidget*>(xDesign.boxName)->setFocus(Qt::TabFocusReason);
 }
 
 void frmCoordinates::discard()
 {
-    if (formerFocus_ && (hasFocus() || isAncestorOf(window()->focusWidget())))
+    auto others = parentWidget()->findChildren<frmCoordinates*>();
+    others.removeIf([this](const frmCoordinates* editor) { return editor == this || editor->isHidden(); });
+    if (!others.isEmpty())
+        others.last()->takeFocus();
+    else if (formerFocus_ && formerFocus_->isVisible())
         formerFocus_->setFocus();
     delete shadow_;
     close();

@@ -25,6 +25,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void takeFocus();
     void placeMarkers();
     void writeAndClose();
     void Borders3D(const QWidget& control);

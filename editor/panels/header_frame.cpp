@@ -1,6 +1,7 @@
 #include "editor/panels/header_frame.h"
 
 #include "editor/code_page.h"
+#include "editor/controls/access_keys.h"
 #include "editor/controls/drop_down_list.h"
 #include "editor/controls/placement.h"
 
@@ -15,7 +16,7 @@ namespace {
 
 constexpr int codeDigits = 3;
 
-/// Keeps the box showing what would be saved: a character outside the code page turns into '?' as it arrives.
+/// Turns a character outside the code page into '?' as it arrives, so that saving brings no surprise.
 class CodePageValidator : public QValidator {
 public:
     using QValidator::QValidator;
@@ -68,6 +69,7 @@ frmArea::frmArea(mdlSavedGames& gameStore, QWidget* parent)
     addCaption(this, "Area code:", {margin, 88, 64, 21}, cmbArea);
     txtName->setMaxLength(std::numeric_limits<int>::max());
     txtName->setValidator(new CodePageValidator(this));
+    new StrayAccessKeyFilter(txtName);
 
     onEdit(txtName, &QLineEdit::textChanged, [this](const QString& text) { store.game.NameBytes = encodeName(text); });
     onEdit(cmbIsland, &DropDownList::rowSelected, [this](int) {

@@ -47,6 +47,7 @@ frmHolomap::frmHolomap(mdlSavedGames& gameStore, QWidget* parent)
       lstHolomap(place(new RowList(this), "lstHolomap", {margin, contentTop + 18, contentWidth, 278}))
 {
     addCaption(this, "Holomap data:", {margin, contentTop, contentWidth, 16}, lstHolomap);
+    outline(lstHolomap);
     lstHolomap->setColumnCount(Columns);
     lstHolomap->setHorizontalHeaderLabels({"Area", "Status"});
     lstHolomap->setColumnWidth(Area, 320);

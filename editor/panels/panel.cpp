@@ -1,5 +1,7 @@
 #include "editor/panels/panel.h"
 
+#include "editor/controls/placement.h"
+
 #include <QAbstractButton>
 
 namespace orq {
@@ -8,6 +10,7 @@ Panel::Panel(const char* name, const QString& caption, mdlSavedGames& gameStore,
     : QGroupBox(caption, parent), store(gameStore)
 {
     setObjectName(name);
+    keepOutlinesVisible(this);
 }
 
 void Panel::showGame()

@@ -45,6 +45,7 @@ frmSlate::frmSlate(mdlSavedGames& gameStore, QWidget* parent)
       currentImage_({"hsCImage", "lblCIMage", "Current image:", 16}, countedFromOne, this, {margin, 178}, contentWidth)
 {
     addCaption(this, "Images on the Magic Slate:", {margin, contentTop, contentWidth, 16}, lstSlate);
+    outline(lstSlate);
 
     onEdit(lstSlate, &QListWidget::itemChanged, [this](QListWidgetItem*) { rebuildSlate(); });
     onEdit(currentImage_.bar(), &ScrollBar::changed, [this](int index) {

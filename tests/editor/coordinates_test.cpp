@@ -109,8 +109,12 @@ TEST_F(Coordinates, TheEditorClosedLastWins)
     QTest::keyClicks(&get("txtX", editors[1]), "200");
     click("Command1", editors[1]);
     expectSaved(200, 0, 0);
-    click("Command1", editors[0]);
+    EXPECT_TRUE(editors[0]->isAncestorOf(window.focusWidget()));
+    showPanel(Inventory);
+    get("txtZ", editors[0]).setFocus();
+    QTest::keyClick(window.focusWidget(), Qt::Key_Return);
     expectSaved(100, 0, 0);
+    EXPECT_TRUE(window.focusWidget()->isVisible()) << "keys would go to a hidden control";
 }
 
 TEST_F(Coordinates, OnlyASuccessfulOpenClosesTheEditorsAndTheyWriteNothing)

@@ -73,6 +73,35 @@ TEST_F(Window, EveryControlCanBeReachedByKeyboardAndHasAName)
     }
 }
 
+TEST_F(Window, StrayKeysAndWheelsChangeNothing)
+{
+    const GameFile game{.area = 42};
+    open(game);
+    QTest::keyClick(&get("txtName"), 'p', Qt::AltModifier); // Access keys of hidden panels.
+    QTest::keyClick(&get("cmbIsland"), 'e', Qt::AltModifier);
+    QWheelEvent wheel({5, 5}, {}, {}, {0, -120}, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&get("cmbIsland"), &wheel);
+
+    for (const auto& [key, lastPanel] : {std::pair{Qt::Key_Down, "frmImage"}, std::pair{Qt::Key_Up, "frmInventory"}}) {
+        get("VerticalMenu1(2)").setFocus();
+        for (int step = 0; step < 9; ++step)
+            QTest::keyClick(window.focusWidget(), key);
+        EXPECT_TRUE(get(lastPanel).isVisible());
+    }
+    EXPECT_TRUE(saved() == game);
+}
+
+TEST_F(Window, ABarStopsCountingWhenItLosesTheKeyboard)
+{
+    open({}, Data);
+    auto& bar = get<QScrollBar>("hsDarts");
+    QTest::mousePress(&bar, Qt::LeftButton, {}, {bar.width() - 5, bar.height() / 2});
+    get("txtName").setFocus();
+    QTest::qWait(700); // Longer than a held arrow waits before it repeats.
+    EXPECT_EQ(bar.value(), 1);
+    QTest::mouseRelease(&bar, Qt::LeftButton);
+}
+
 TEST_F(Window, NoLabelIsClippedByTheWidestNumbers)
 {
     GameFile game;
