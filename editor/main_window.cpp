@@ -64,7 +64,7 @@ frmMain::frmMain(mdlSavedGames& store) : store_(store), fileCommands_(store, thi
     setObjectName("frmMain");
     setWindowTitle(programTitle);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setContextMenuPolicy(Qt::NoContextMenu); // Qt would offer to hide the toolbar.
     client_->setFixedSize(clientSize);
     fill(client_, QPalette::Base);

@@ -22,14 +22,14 @@ QStringList toNameFilters(const QString& filter)
 
 std::optional<QString> FileDialog::ShowOpen(const QString& filter)
 {
-    QFileDialog dialog(owner_);
+    QFileDialog dialog(owner_, "Open");
     dialog.setFileMode(QFileDialog::ExistingFile);
     return show(dialog, filter);
 }
 
 std::optional<QString> FileDialog::ShowSave(const QString& filter, Existing existing)
 {
-    QFileDialog dialog(owner_);
+    QFileDialog dialog(owner_, "Save As");
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, existing == ReplaceSilently);
     return show(dialog, filter);

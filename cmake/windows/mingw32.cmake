@@ -1,0 +1,4 @@
+# Cross-compiles for 32-bit Windows.
+set(mingwTarget i686-w64-mingw32)
+set(CMAKE_SYSTEM_PROCESSOR x86)
+include(${CMAKE_CURRENT_LIST_DIR}/mingw.cmake)
