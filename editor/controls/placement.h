@@ -62,6 +62,7 @@ inline void keepOutlinesVisible(QWidget* container)
 inline void outline(QFrame* frame)
 {
     frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+    frame->setForegroundRole(QPalette::WindowText);
     setColour(frame, QPalette::WindowText, Qt::gray);
 }
 
