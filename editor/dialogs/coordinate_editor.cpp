@@ -90,6 +90,11 @@ frmCoordinates::frmCoordinates(SavedGameData& gameData, QWidget* mainClient)
     placeMarkers();
 }
 
+frmCoordinates::~frmCoordinates()
+{
+    qApp->disconnect(this); // ~QWidget may still move the focus, when the members are already gone.
+}
+
 void frmCoordinates::open()
 {
     formerFocus_ = window()->focusWidget();

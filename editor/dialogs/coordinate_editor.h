@@ -14,6 +14,7 @@ class frmCoordinates : public QWidget {
 
 public:
     frmCoordinates(SavedGameData& gameData, QWidget* mainClient);
+    ~frmCoordinates() override;
 
     void open();
 

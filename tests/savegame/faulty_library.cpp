@@ -2,11 +2,12 @@
 // The fault is chosen when it is compiled.
 #include "compression/orqcomp.h"
 
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
 
-enum Fault { UnreadableFile, NoSecondBlock, SameBlockTwice };
+enum Fault { UnreadableFile, ShrinkingFile, NoSecondBlock, SameBlockTwice };
 constexpr Fault fault = FAULT;
 void* lent = nullptr;
 
@@ -29,8 +30,10 @@ ORQCOMP_API(int32_t) FreeMemory(void* address)
 }
 
 /// All bits set make a sound stream of literals.
-ORQCOMP_API(int32_t) ReadFile(const char*, void* destination, int32_t, int32_t count)
+ORQCOMP_API(int32_t) ReadFile(const char* path, void* destination, int32_t, int32_t count)
 {
+    if (fault == ShrinkingFile)
+        std::fclose(std::fopen(path, "wb"));
     for (int32_t i = 0; i < count; ++i)
         static_cast<uint8_t*>(destination)[i] = 0xFF;
     return fault != UnreadableFile;

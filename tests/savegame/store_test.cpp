@@ -206,6 +206,7 @@ TEST_F(Store, FaultsOfTheLibraryHaveTheirNumbers)
     const std::string second = "AllocateMemory for DecompressedData returned ";
     const std::tuple<const char*, fs::path, int, std::string> cases[] = {
         {"UnreadableFile", plain, 8002, "Error reading data"},
+        {"ShrinkingFile", sandbox.write("doomed.orq", GameFile().bytes()), 8002, "Error reading data"},
         {"SameBlockTwice", packed, 8004, second + "the same pointer twice in compressed mode"},
         {"NoSecondBlock", plain, 8005, second + "NULL pointer in uncompressed mode"},
         {"SameBlockTwice", plain, 8006, second + "the same pointer twice in uncompressed mode"},
