@@ -48,13 +48,13 @@ void firstPaint(benchmark::State& state, const char* program)
 
 BENCHMARK(open);
 BENCHMARK_CAPTURE(firstPaint, editor, EDITOR_FILE)->Iterations(10);
-BENCHMARK_CAPTURE(firstPaint, empty, EMPTY_WINDOW_FILE)->Iterations(10);
+BENCHMARK_CAPTURE(firstPaint, plain, PLAIN_WINDOW_FILE)->Iterations(10);
 
 const bool reported = report({
     {"Open: time against a compressed save", "open", "save", Ratio::AtMost, 1},
-    {"First paint: time against an empty Qt main window", "firstPaint/editor", "firstPaint/empty", Ratio::AtMost, 1.5},
-    {"First paint: peak memory against an empty Qt main window", "firstPaint/editor:peak_kB",
-     "firstPaint/empty:peak_kB", Ratio::AtMost, 1.5},
+    {"First paint: time against a plain Qt main window", "firstPaint/editor", "firstPaint/plain", Ratio::AtMost, 1.3},
+    {"First paint: peak memory against a plain Qt main window", "firstPaint/editor:peak_kB", "firstPaint/plain:peak_kB",
+     Ratio::AtMost, 1.3},
 });
 
 } // namespace

@@ -26,7 +26,9 @@ namespace {
 
 constexpr QSize clientSize(505, 560);
 constexpr int barHeight = 24;
-constexpr int inventoryItem = 1;
+
+/// The items of the vertical menu, each of which has a panel.
+enum Item { InventoryItem = 1, DataItem, FlagsItem, HolomapItem, SlateItem, ImageItem };
 
 void addTitleLabel(QWidget* title, const char* name, const QString& text, QRect area, QFont::Weight weight, int size,
                    QColor colour)
@@ -74,13 +76,8 @@ frmMain::frmMain(mdlSavedGames& store) : store_(store), fileCommands_(store, thi
     createMenus();
     createToolbar();
     createFrame();
+    createPanels();
     Load();
-}
-
-void frmMain::paintEvent(QPaintEvent*)
-{
-    if (!hasPanels())
-        QMetaObject::invokeMethod(this, &frmMain::createPanels, Qt::QueuedConnection);
 }
 
 void frmMain::createMenus()
@@ -152,23 +149,8 @@ void frmMain::createFrame()
     connect(VerticalMenu1, &VerticalMenu::MenuItemClick, this, [this](int, int item) { showPanel(item); });
 }
 
-void frmMain::Load()
-{
-    store_.palette.InitPalette();
-    store_.areas.InitAreaTables();
-    header_->fillLists();
-    header_->setEnabled(false);
-    VerticalMenu1->hide();
-    mnuSave->setEnabled(false);
-    mnuSaveAs->setEnabled(false);
-    StatusBar1->showMessage("No file loaded.");
-}
-
-/// The panels start hidden, so the window does not wait for them: they are made right after its first paint.
 void frmMain::createPanels()
 {
-    if (hasPanels())
-        return;
     auto* inventoryPanel = new frmInventory(store_, client_);
     auto* dataPanel = new frmData(store_, client_);
     auto* flagsPanel = new frmFlags(store_, client_);
@@ -178,11 +160,8 @@ void frmMain::createPanels()
                new frmHolomap(store_, client_),
                new frmSlate(store_, client_),
                new frmImage(store_, client_)};
-    for (Panel* panel : panels_) {
+    for (Panel* panel : panels_)
         panel->setGeometry(88, 160, 409, 369);
-        panel->fillLists();
-        panel->hide();
-    }
 
     const auto PossibleCurWeapons = [=] {
         flagsPanel->showPossibleWeapons();
@@ -195,18 +174,37 @@ void frmMain::createPanels()
             [this] { (new frmCoordinates(store_.game.GameData, client_))->open(); });
 }
 
+void frmMain::Load()
+{
+    const auto fillListsOf = [this](Item item) { panels_[item - 1]->fillLists(); };
+
+    store_.palette.InitPalette();
+    fillListsOf(ImageItem);
+    for (Panel* panel : panels_)
+        panel->hide();
+    VerticalMenu1->hide();
+    header_->setEnabled(false);
+    mnuSave->setEnabled(false);
+    mnuSaveAs->setEnabled(false);
+    fillListsOf(DataItem);
+    store_.areas.InitAreaTables();
+    fillListsOf(HolomapItem);
+    header_->fillLists();
+    fillListsOf(SlateItem);
+    StatusBar1->showMessage("No file loaded.");
+}
+
 void frmMain::showOpenedGame()
 {
     // They hold the position of the game that has just been replaced.
     for (frmCoordinates* editor : findChildren<frmCoordinates*>())
         editor->discard();
 
-    createPanels();
     header_->showGame();
     for (Panel* panel : panels_)
         panel->showGame();
     VerticalMenu1->show();
-    showPanel(inventoryItem);
+    showPanel(InventoryItem);
     header_->setEnabled(true);
     mnuSave->setEnabled(true);
     mnuSaveAs->setEnabled(true);

@@ -21,16 +21,12 @@ public:
 
     FileCommands& fileCommands() { return fileCommands_; }
 
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
 private:
     void createMenus();
     void createToolbar();
     void createFrame();
-    void Load();
     void createPanels();
-    bool hasPanels() const { return panels_.front() != nullptr; }
+    void Load();
 
     void showOpenedGame();
     void showFileName(const QString& path);

@@ -18,7 +18,7 @@ class Panel : public QGroupBox {
     Q_OBJECT
 
 public:
-    /// Adds the rows that are the same for every game. The store's tables must have been filled.
+    /// Adds the rows that are the same for every game. A list of areas needs the area tables filled first.
     virtual void fillLists() {}
 
     /// Sets every control from the game in the store.

@@ -21,7 +21,6 @@ EditorTest::EditorTest()
     dialogWatch_.start(5);
     window.show();
     EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
-    EXPECT_TRUE(QTest::qWaitFor([this] { return window.findChild<QWidget*>("frmImage") != nullptr; }));
 }
 
 EditorTest::~EditorTest()
