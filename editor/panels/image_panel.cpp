@@ -2,12 +2,11 @@
 
 #include "editor/controls/image_box.h"
 #include "editor/controls/placement.h"
+#include "editor/picture_files.h"
 #include "editor/program.h"
 
-#include <QImageReader>
 #include <QListWidget>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScrollBar>
 
 namespace orq {
@@ -101,15 +100,12 @@ void frmImage::importPicture()
     const auto path = CommonDialog2.ShowOpen(importFilter);
     if (!path)
         return;
-    QImageReader reader(*path);
-    reader.setDecideFormatFromContent(true); // Export writes a bitmap under any name.
-    QImage picture = reader.read();
-    if (picture.isNull() && path->endsWith(".dib", Qt::CaseInsensitive))
-        picture.load(*path, "dib"); // A bitmap without a file header cannot be told by its content.
-    if (picture.isNull())
-        return showError(this, QString("Cannot import \"%1\": %2.").arg(shownPath(*path), reader.errorString()));
-    picImage->setPicture(picture);
-    storeShownPicture();
+    try {
+        picImage->setPicture(readPicture(*path));
+        storeShownPicture();
+    } catch (const std::exception& error) {
+        showError(this, QString("Cannot import \"%1\": %2.").arg(shownPath(*path), error.what()));
+    }
 }
 
 void frmImage::exportPicture()
@@ -117,9 +113,11 @@ void frmImage::exportPicture()
     const auto path = CommonDialog2.ShowSave(exportFilter, FileDialog::AskBeforeReplacing);
     if (!path)
         return;
-    QSaveFile file(*path); // An existing file gives way only to a complete one.
-    if (!file.open(QIODevice::WriteOnly) || !picImage->picture().save(&file, "BMP") || !file.commit())
-        showError(this, QString("Cannot export \"%1\": %2.").arg(shownPath(*path), file.errorString()));
+    try {
+        writeBitmap(*path, picImage->picture());
+    } catch (const std::exception& error) {
+        showError(this, QString("Cannot export \"%1\": %2.").arg(shownPath(*path), error.what()));
+    }
 }
 
 } // namespace orq

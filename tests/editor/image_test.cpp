@@ -8,6 +8,19 @@ namespace {
 
 using testing::HasSubstr;
 
+/// A bitmap without its file header. `rest` follows the 40 bytes that every info header begins with.
+Bytes dib(int width, int height, int bits, int compression, int colours, const Bytes& rest, int headerSize = 40)
+{
+    Bytes header;
+    for (const int word : {headerSize, width, height, 1 | bits << 16, compression, 0, 0, 0, colours, 0})
+        for (int shift = 0; shift < 32; shift += 8)
+            header.push_back(static_cast<std::uint8_t>(word >> shift));
+    return header + rest;
+}
+
+/// Without an offset the pixels are taken to follow the colours.
+const Bytes fileHeader = hex("42 4D") + Bytes(12);
+
 class Images : public EditorTest {
 protected:
     void importFrom(const fs::path& path)
@@ -76,16 +89,56 @@ TEST_F(Images, ImportReadsEveryKindThatItsDialogOffers)
     }
 }
 
+TEST_F(Images, WhatAFileLeavesOutIsNotTakenFromMemory)
+{
+    constexpr QRgb black = qRgb(0, 0, 0);
+    constexpr QRgb blue = qRgb(0x54, 0x54, 0xFC);
+    const QRgb background = window.palette().color(QPalette::Inactive, QPalette::Mid).rgb();
+    const Bytes blueAndOrange = hex("FC 54 54 00 00 5C E4 00");
+    const Bytes alphaMask = Bytes(12) + hex("00 00 00 FF") + Bytes(52);
+    const Bytes trueColour = dib(160, 120, 24, 0, 0, hex("00 5C E4") + Bytes(477));
+
+    // Each holds no more than its bottom row, which begins with an orange pixel.
+    const std::tuple<const char*, Bytes, QRgb> cases[] = {
+        {"1-bit.bmp", fileHeader + dib(160, 120, 1, 0, 2, blueAndOrange + Bytes(20, 0x80)), blue},
+        {"8-bit.bmp", fileHeader + dib(160, 120, 8, 0, 2, blueAndOrange + Bytes(160, 1)), blue},
+        {"run-length.bmp", fileHeader + dib(160, 120, 8, 1, 2, blueAndOrange + hex("01 01 00 01")), blue},
+        {"half-a-run.bmp", fileHeader + dib(160, 120, 8, 1, 2, blueAndOrange + hex("01 01 00 02 00 77 9F")), blue},
+        {"no-such-colour.bmp", fileHeader + dib(160, 120, 8, 0, 2, blueAndOrange + hex("01") + Bytes(19199, 200)),
+         background},
+        {"24-bit.bmp", fileHeader + trueColour, black},
+        {"headless.dib", trueColour, black},
+        {"alpha.bmp", fileHeader + dib(160, 120, 32, 0, 0, alphaMask + hex("00 5C E4 FF") + Bytes(636), 108),
+         background},
+    };
+    for (const auto& [name, file, missing] : cases) {
+        open({}, Image);
+        importFrom(sandbox.write(name, file));
+        const QImage shown = exportTo(sandbox / (std::string(name) + ".out"));
+        QImage expected(160, 119, QImage::Format_RGB32);
+        expected.fill(missing);
+        EXPECT_TRUE(shown.copy(expected.rect()) == expected) << name;
+
+        const Bytes payload = saved().payload;
+        EXPECT_EQ(std::count(payload.begin(), payload.begin() + 160 * 119, missing == blue ? 246 : 0), 160 * 119)
+            << name;
+        EXPECT_EQ(payload[160 * 119], 241) << name;
+    }
+}
+
 TEST_F(Images, FailuresAreToldAndChangeNothing)
 {
     open({.payload = typicalPayload(1)}, Image);
     expectCancelledDialog();
     click("cmdImport");
 
-    expectFileDialog(sandbox.write("broken.bmp", hex("42 4D 01 02")));
-    expectError(HasSubstr("broken.bmp"));
-    click("cmdImport");
-    EXPECT_EQ(savedChanges(), Changes{});
+    // The second claims more memory than Qt allows a picture.
+    for (const Bytes& file : {hex("42 4D 01 02"), fileHeader + dib(16'000, 16'000, 24, 0, 0, Bytes(4))}) {
+        expectFileDialog(sandbox.write("broken.bmp", file));
+        expectError(HasSubstr("broken.bmp"));
+        click("cmdImport");
+        EXPECT_EQ(savedChanges(), Changes{});
+    }
 
     expectFileDialog(sandbox / "nowhere" / "out.bmp");
     expectError(HasSubstr("out.bmp"));
@@ -103,6 +156,30 @@ TEST_F(Images, ExportAsksBeforeItReplacesAFile)
     click("cmdExport");
     EXPECT_EQ(QImage(toQString(sandbox / "old.bmp")).size(), QSize(160, 120));
 }
+
+#ifndef _WIN32
+TEST_F(Images, ExportToAFullDiskKeepsTheOldFileAndNamesTheCause)
+{
+    constexpr std::size_t bitmapSize = 57'654;
+    open({}, Image);
+    fs::create_directory(sandbox / "pictures");
+    const fs::path path = sandbox.write("pictures/old.bmp", hex("01"));
+    for (const std::size_t room : std::initializer_list<std::size_t>{0, 20'000, 50'000, bitmapSize - 1, bitmapSize}) {
+        std::optional<FileSizeLimit> limit;
+        expectFileDialog(path);
+        expectDialog([&](QDialog& question) {
+            limit.emplace(room);
+            dynamic_cast<QMessageBox&>(question).button(QMessageBox::Yes)->click();
+        });
+        if (room < bitmapSize)
+            expectError(testing::AllOf(HasSubstr("old.bmp"), HasSubstr("File too large")));
+        click("cmdExport");
+        limit.reset();
+        ASSERT_EQ(fs::file_size(path), room < bitmapSize ? 1 : bitmapSize) << room;
+        EXPECT_EQ(std::distance(fs::directory_iterator(path.parent_path()), {}), 1) << room;
+    }
+}
+#endif
 
 } // namespace
 } // namespace orq::test
