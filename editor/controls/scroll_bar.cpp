@@ -33,6 +33,15 @@ void ScrollBar::keyPressEvent(QKeyEvent* event)
         QScrollBar::keyPressEvent(event);
 }
 
+/// A wheel that merely passes over the bar must not move it.
+void ScrollBar::wheelEvent(QWheelEvent* event)
+{
+    if (hasFocus())
+        QScrollBar::wheelEvent(event);
+    else
+        event->ignore();
+}
+
 /// A dialog that opens while an arrow is held swallows the release, and the bar would go on counting behind it.
 void ScrollBar::focusOutEvent(QFocusEvent* event)
 {

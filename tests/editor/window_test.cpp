@@ -73,14 +73,12 @@ TEST_F(Window, EveryControlCanBeReachedByKeyboardAndHasAName)
     }
 }
 
-TEST_F(Window, StrayKeysAndWheelsChangeNothing)
+TEST_F(Window, StrayKeysChangeNothing)
 {
     const GameFile game{.area = 42};
     open(game);
     QTest::keyClick(&get("txtName"), 'p', Qt::AltModifier); // Access keys of hidden panels.
     QTest::keyClick(&get("cmbIsland"), 'e', Qt::AltModifier);
-    QWheelEvent wheel({5, 5}, {}, {}, {0, -120}, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(&get("cmbIsland"), &wheel);
 
     for (const auto& [key, lastPanel] : {std::pair{Qt::Key_Down, "frmImage"}, std::pair{Qt::Key_Up, "frmInventory"}}) {
         get("VerticalMenu1(2)").setFocus();
@@ -89,6 +87,20 @@ TEST_F(Window, StrayKeysAndWheelsChangeNothing)
         EXPECT_TRUE(get(lastPanel).isVisible());
     }
     EXPECT_TRUE(saved() == game);
+}
+
+TEST_F(Window, TheWheelTurnsOnlyTheListOrBarThatHasTheFocus)
+{
+    const GameFile game{.area = 42};
+    for (const char* name : {"cmbIsland", "hsMLevel", "hsBoxes"}) {
+        open(game, Data);
+        for (const bool focused : {false, true}) {
+            get(focused ? name : "txtName").setFocus();
+            QWheelEvent wheel({5, 5}, {}, {}, {0, -120}, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(&get(name), &wheel);
+            EXPECT_EQ(saved() != game, focused) << name;
+        }
+    }
 }
 
 TEST_F(Window, ABarStopsCountingWhenItLosesTheKeyboard)
