@@ -86,6 +86,7 @@ void frmMain::createMenus()
     mnuOpen = named(mnuFile->addAction("&Open", Qt::CTRL | Qt::Key_O, &fileCommands_, &FileCommands::open), "mnuOpen");
     named(mnuFile->addSeparator(), "mnuSep");
     mnuSave = named(mnuFile->addAction("&Save", Qt::CTRL | Qt::Key_S, &fileCommands_, &FileCommands::save), "mnuSave");
+    mnuSave->setAutoRepeat(false); // A held key would bury the backup that matters under dozens of others.
     mnuSaveAs = named(mnuFile->addAction("Save &As", &fileCommands_, &FileCommands::saveAs), "mnuSaveAs");
     named(mnuFile->addSeparator(), "mnuSep2");
     named(mnuFile->addAction("E&xit", this, &frmMain::close), "mnuExit");

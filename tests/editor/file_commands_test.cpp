@@ -94,6 +94,17 @@ TEST_F(Commands, EverySaveKeepsTheFileThatItReplaces)
     EXPECT_THAT(backupsOf("game.orq"), testing::UnorderedElementsAreArray(versions));
 }
 
+TEST_F(Commands, AHeldShortcutSavesOnce)
+{
+    open({});
+    for (const unsigned presses : {1, 2}) {
+        for (const bool isRepeat : {false, true, true})
+            QTest::simulateEvent(&window, true, Qt::Key_S, Qt::ControlModifier, {}, isRepeat);
+        QTest::keyRelease(&window, Qt::Key_S, Qt::ControlModifier);
+        EXPECT_EQ(backupsOf("game.orq").size(), presses);
+    }
+}
+
 TEST_F(Commands, SaveAsMakesTheChosenFileTheOpenOne)
 {
     open({});
