@@ -23,6 +23,9 @@ public:
         setTabKeyNavigation(false);
         setShowGrid(false);
         setAlternatingRowColors(true);
+        // Without the focus, Windows would give the selected row the grey of every second one.
+        for (const auto role : {QPalette::Highlight, QPalette::HighlightedText})
+            setColour(this, role, palette().color(QPalette::Active, role));
         verticalHeader()->hide();
         verticalHeader()->setMinimumSectionSize(18);
         horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -33,6 +36,14 @@ public:
     }
 
 protected:
+    /// In a table Home and End would stay within the row.
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override
+    {
+        if (action == MoveHome || action == MoveEnd)
+            return model()->index(action == MoveHome ? 0 : rowCount() - 1, Area);
+        return QTableWidget::moveCursor(action, modifiers);
+    }
+
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index, const QEvent*) const override
     {
         return index.isValid() ? QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows

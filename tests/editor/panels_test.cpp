@@ -221,6 +221,26 @@ TEST_F(Panels, OnlyOkWritesTheHolomapFlagsAndKeepsUnknownBits)
     EXPECT_EQ(savedChanges(), (Changes{{holomap, 1}, {holomap + 192, 0x0F}}));
 }
 
+TEST_F(Panels, TheHolomapListShowsItsSelectionWithAndWithoutTheFocus)
+{
+    QPalette likeWindows = window.palette();
+    likeWindows.setBrush(QPalette::Inactive, QPalette::Highlight, likeWindows.alternateBase());
+    window.setPalette(likeWindows);
+    open({}, Holomap);
+    auto& list = get<QTableWidget>("lstHolomap");
+    for (const auto& [key, row] : {std::pair{Qt::Key_End, 192}, std::pair{Qt::Key_Home, 0}}) {
+        press("lstHolomap", key);
+        EXPECT_EQ(list.currentRow(), row);
+        for (const char* focus : {"lstHolomap", "txtName"}) {
+            get(focus).setFocus();
+            const QImage shown = list.viewport()->grab().toImage();
+            const QPoint besideTheNumber = list.visualItemRect(list.item(row, 1)).center();
+            EXPECT_EQ(shown.pixel(besideTheNumber), likeWindows.color(QPalette::Active, QPalette::Highlight).rgb())
+                << focus;
+        }
+    }
+}
+
 TEST_F(Panels, TheHeaderChoosesTheAreaByIsland)
 {
     auto& islands = get<QComboBox>("cmbIsland");
