@@ -82,9 +82,11 @@ TEST(Lzss, GivesTheKnownStreams)
                        {Bytes(19, 0x41), 5, "05 41 0F 00 41"},
                        {repeated(hex("41 42 43"), 9), 6, "07 41 42 43 24 00"},
                        {repeated(hex("41 42"), 30), 7, "03 41 42 1F 00 19 00"},
+                       {Bytes(5, 0x41), 4, "01 41 02 00"},
                        {{}, 0},
                        {hex("41"), 1},
                        {hex("41 41"), 2},
+                       {Bytes(4, 0x41), 4},
                        {allDifferent(10), 10},
                        // Twelve bytes would do, but the flag byte reserved after a full group counts.
                        {hex("42 42 41 41 42 42 41 42 42 42 41 41 41"), 13},
@@ -100,6 +102,9 @@ TEST(Lznep, GivesTheKnownStreams)
                        {{}, 0},
                        {hex("41"), -1},
                        {Bytes(19, 0x41), -1},
+                       // Four bytes stand before the last item: 17 short of the first length, 18 of the second.
+                       {Bytes(21, 0x41), -1},
+                       {Bytes(22, 0x41), 6, "01 41 0F 00 E0 00"},
                        {allDifferent(40), -1},
                    });
 }
@@ -137,6 +142,9 @@ void expectRoundTrips(const Bytes& input)
     SCOPED_TRACE(input.size());
     const auto check = [&](const Encoded& tuned, const Encoded& plain, int minimum) {
         EXPECT_EQ(tuned.result, plain.result);
+        if (minimum == 2) { // Neither call changes the part of the ring that the other takes over.
+            EXPECT_EQ(tuned.stream, plain.stream);
+        }
         for (const Bytes& stream : {tuned.stream, plain.stream})
             if (!stream.empty())
                 expectDecodes(stream, minimum, input);
@@ -156,6 +164,11 @@ TEST(Codecs, RoundTripBehindGuardPages)
         expectRoundTrips(repeated(randomBytes(period, period), 13'000));
     expectRoundTrips(typicalPayload(3, 100'000));
     expectRoundTrips(randomBytes(10'000, 4));
+
+    // A key at the ring's last position, which differs from an earlier one only in its last byte.
+    Bytes aroundTheEnd = Bytes(100, 1) + allDifferent(16) + hex("00");
+    aroundTheEnd.resize(4095, 2);
+    expectRoundTrips(aroundTheEnd + allDifferent(16) + Bytes(20, 0x77));
 }
 
 TEST(Encoders, ReachBackExactlyTheirWindow)

@@ -1,6 +1,7 @@
 #include "tests/editor/editor_test.h"
 
-#include <QLineEdit>
+#include <QApplication>
+#include <QClipboard>
 
 namespace orq::test {
 namespace {
@@ -33,7 +34,7 @@ protected:
     void expectSaved(int x, int y, int z) { EXPECT_TRUE(saved() == gameAt(x, y, z)) << x << ' ' << y << ' ' << z; }
 };
 
-TEST_F(Coordinates, TheMarkersShowThePosition)
+TEST_F(Coordinates, TheBoxesAndMarkersShowThePosition)
 {
     const std::tuple<int, int, int, QPoint, int> cases[] = {
         {16384, 16384, 16384, {63, 64}, 63}, {0, 0, 0, {64, -1}, 127},
@@ -42,6 +43,7 @@ TEST_F(Coordinates, TheMarkersShowThePosition)
     };
     for (const auto& [x, y, z, onMap, onStrip] : cases) {
         openEditor(x, y, z);
+        EXPECT_EQ(text("txtX") + ' ' + text("txtY") + ' ' + text("txtZ"), QString("%1 %2 %3").arg(x).arg(y).arg(z));
         EXPECT_EQ(get("Shape1").pos(), onMap) << x << ' ' << y;
         EXPECT_EQ(get("Shape2").pos(), QPoint(10, onStrip)) << z;
         closeEditor();
@@ -61,13 +63,20 @@ TEST_F(Coordinates, BarsAndBoxesFollowEachOtherAndOnlyClosingWrites)
 
     press("txtY", Qt::Key_Backspace);
     EXPECT_EQ(text("txtY"), "0");
+    EXPECT_EQ(get("Shape1").pos(), QPoint(128, 63));
     press("vsY", Qt::Key_Down);
+    EXPECT_EQ(text("txtY"), "1");
+    EXPECT_EQ(get("Shape1").pos(), QPoint(127, 64));
     press("vsZ", Qt::Key_PageUp);
     EXPECT_EQ(text("txtZ"), "556") << "up is higher";
+    EXPECT_EQ(get("Shape2").pos(), QPoint(10, 125));
+    QTest::keyClicks(&get("txtZ"), "/:09");
+    EXPECT_EQ(text("txtZ"), "32767");
+    press("vsZ", Qt::Key_Down);
 
     expectSaved(1234, 5, 300);
     closeEditor(Qt::Key_Escape);
-    expectSaved(32767, 1, 556);
+    expectSaved(32767, 1, 32766);
 }
 
 TEST_F(Coordinates, PastedTextIsReadWhenTheEditorCloses)
@@ -76,21 +85,25 @@ TEST_F(Coordinates, PastedTextIsReadWhenTheEditorCloses)
         {" 1 2x3", 12}, {"2.5", 2},    {"3.5", 4},         {"7.", 7},   {".6", 1},
         {"-0.4", 0},    {"-1", 32767}, {"32767.5", 32767}, {"none", 0}, {QString(400, '9'), 32767},
     };
-    for (const auto& [pasted, x] : cases) {
-        openEditor(100, 0, 0);
-        get<QLineEdit>("txtX").insert(pasted);
-        closeEditor();
-        expectSaved(x, 0, 0);
+    for (const auto& [pasted, number] : cases) {
+        openEditor(100, 200, 300);
+        QApplication::clipboard()->setText(pasted);
+        for (const char* box : {"txtX", "txtY", "txtZ"}) {
+            QTest::keySequence(&get(box), QKeySequence::SelectAll);
+            QTest::keySequence(&get(box), QKeySequence::Paste);
+        }
+        closeEditor(Qt::Key_Enter);
+        expectSaved(number, number, number);
     }
 }
 
 TEST_F(Coordinates, NegativeValuesStandUntilTheirAxisIsChanged)
 {
-    openEditor(-5, -6, -32768);
-    EXPECT_EQ(text("txtX") + text("txtY") + text("txtZ"), "-5-6-32768");
+    openEditor(-256, -257, -32768);
+    EXPECT_EQ(text("txtX") + text("txtY") + text("txtZ"), "-256-257-32768");
     press("vsY", Qt::Key_Down);
     closeEditor();
-    expectSaved(-5, 1, -32768);
+    expectSaved(-256, 1, -32768);
 
     openEditor(1, -256, 2);
     QTest::keyClicks(&get("txtY"), "7");

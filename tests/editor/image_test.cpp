@@ -36,6 +36,9 @@ protected:
         return QImage(toQString(path), "BMP");
     }
 
+    /// A pixel of the picture as the box paints it, inside its border.
+    QRgb painted(int x, int y) { return get("picImage").grab().toImage().pixel(x + 1, y + 1); }
+
     fs::path write(const char* name, const QImage& picture)
     {
         EXPECT_TRUE(picture.save(toQString(sandbox / name)));
@@ -49,6 +52,8 @@ TEST_F(Images, ExportThenImportGivesBackEveryColour)
     for (std::size_t pixel = 0; pixel < 19200; ++pixel)
         game.setByte(pixel, static_cast<int>(16 + pixel % 47));
     open(game.setByte(1 + 160 * 2, 241).setByte(19199, 9), Image);
+    EXPECT_EQ(painted(1, 2), qRgb(0xE4, 0x5C, 0));
+    EXPECT_EQ(painted(159, 119), qRgb(0x7C, 0, 0xDC));
     const QImage exported = exportTo(sandbox / "named-like-a.jpg");
     ASSERT_EQ(exported.size(), QSize(160, 120));
     EXPECT_EQ(exported.pixel(1, 2), qRgb(0xE4, 0x5C, 0));
@@ -70,7 +75,8 @@ TEST_F(Images, ImportTakesTheTopLeftAndOnlyExactColours)
 
     std::fill_n(game.payload.begin(), 19200, 0);
     EXPECT_TRUE(saved() == game.setByte(159 + 160, 241));
-    EXPECT_EQ(exportTo(sandbox / "out.bmp"), picture) << "the loaded picture is what stays shown";
+    EXPECT_EQ(painted(0, 0), qRgb(0xE4, 0x5C, 0x01)) << "the loaded picture is what stays shown";
+    EXPECT_EQ(exportTo(sandbox / "out.bmp"), picture);
 }
 
 TEST_F(Images, ImportReadsEveryKindThatItsDialogOffers)
@@ -129,8 +135,10 @@ TEST_F(Images, WhatAFileLeavesOutIsNotTakenFromMemory)
 TEST_F(Images, FailuresAreToldAndChangeNothing)
 {
     open({.payload = typicalPayload(1)}, Image);
-    expectCancelledDialog();
-    click("cmdImport");
+    for (const char* button : {"cmdImport", "cmdExport"}) {
+        expectCancelledDialog();
+        click(button);
+    }
 
     // The second claims more memory than Qt allows a picture.
     for (const Bytes& file : {hex("42 4D 01 02"), fileHeader + dib(16'000, 16'000, 24, 0, 0, Bytes(4))}) {

@@ -38,6 +38,7 @@ TEST_F(Window, StartsWithNothingToEditOrSave)
 
 TEST_F(Window, ShowsOnePanelAtATimeAndTheInventoryAfterEveryOpen)
 {
+    const QStringList captions = {"Inventory", "Other data", "Other flags", "Holomap data", "Magic Slate", "Image"};
     const auto shown = [&] {
         QStringList names = panelNames + QStringList{"imgTitle"};
         names.removeIf([&](const QString& name) { return !get(name).isVisible(); });
@@ -47,6 +48,7 @@ TEST_F(Window, ShowsOnePanelAtATimeAndTheInventoryAfterEveryOpen)
     for (int item = Inventory; item <= Image; ++item) {
         showPanel(item);
         EXPECT_EQ(shown(), panelNames[item - 1]);
+        EXPECT_EQ(text(QString("VerticalMenu1(%1)").arg(item)), captions[item - 1]);
     }
     open({});
     EXPECT_EQ(shown(), "frmInventory");
@@ -127,6 +129,7 @@ TEST_F(Window, NoLabelIsClippedByTheWidestNumbers)
 TEST_F(Window, TheAboutBoxCentresItselfAtEveryPaint)
 {
     expectDialog([&](QDialog& box) {
+        EXPECT_EQ(box.findChild<QLabel*>()->text(), "ORQ 2 Saved Game Editor version 1.8.0");
         const auto isCentred = [&] {
             return (box.frameGeometry().center() - box.screen()->geometry().center()).manhattanLength() <= 2;
         };

@@ -7,7 +7,7 @@
 
 namespace {
 
-enum Fault { UnreadableFile, ShrinkingFile, NoSecondBlock, SameBlockTwice };
+enum Fault { UnreadableFile, ShrinkingFile, NoBlock, NoSecondBlock, SameBlockTwice };
 constexpr Fault fault = FAULT;
 void* lent = nullptr;
 
@@ -15,7 +15,7 @@ void* lent = nullptr;
 
 ORQCOMP_API(void*) AllocateMemory(uint32_t size)
 {
-    if (lent)
+    if (lent || fault == NoBlock)
         return fault == SameBlockTwice ? lent : nullptr;
     return lent = std::malloc(size);
 }

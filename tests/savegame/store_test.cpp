@@ -1,9 +1,14 @@
+#include "savegame/files.h"
 #include "savegame/store.h"
 #include "tests/support/sandbox.h"
 
 #include <gmock/gmock.h>
 
 #include <cstdlib>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 namespace orq::test {
 namespace {
@@ -39,6 +44,11 @@ protected:
     mdlSavedGames storeWith(const fs::path& library)
     {
         return {library, [this](const LoadError& error) { errors.push_back(error); }};
+    }
+
+    mdlSavedGames faultyStore(const std::string& fault)
+    {
+        return storeWith(fs::path(ORQCOMP_FILE).replace_filename(fault + ".fault"));
     }
 
     void load(const Bytes& file) { ASSERT_EQ(store.LoadORQ2SavedGame(sandbox.write("in.orq", file)), 1); }
@@ -213,8 +223,23 @@ TEST_F(Store, FaultsOfTheLibraryHaveTheirNumbers)
         {"NoEncoder", plain, 0, "lacks the function Compress_LZSS"},
     };
     for (const auto& [fault, file, number, text] : cases) {
-        mdlSavedGames faulty = storeWith(fs::path(ORQCOMP_FILE).replace_filename(std::string(fault) + ".fault"));
+        mdlSavedGames faulty = faultyStore(fault);
         expectRefusal(faulty, file, number, text);
+    }
+}
+
+TEST_F(Store, AFaultOfTheLibraryFailsTheSave)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"NoBlock", "not enough memory"},
+        {"UnreadableFile", "Cannot read the temporary file"},
+        {"NoSecondBlock", "not enough memory"},
+    };
+    for (const auto& [fault, text] : cases) {
+        mdlSavedGames faulty = faultyStore(fault);
+        EXPECT_THAT([&] { faulty.SaveORQ2SavedGame(target); },
+                    ThrowsMessage<std::runtime_error>(AllOf(HasSubstr("out.orq"), HasSubstr(text))));
+        EXPECT_FALSE(fs::exists(target)) << fault;
     }
 }
 
@@ -257,18 +282,42 @@ TEST_F(Store, ASaveThatCannotStartNamesTheFileAndTheCause)
 #ifndef _WIN32
 TEST_F(Store, AFullDiskLeavesNoUnfinishedFile)
 {
-    const Bytes file = GameFile().bytes();
-    load(file);
-    // The first limit stops the temporary file; the second only the last byte of the target.
-    for (const std::size_t room : {std::size_t{1000}, file.size() - 1}) {
-        const auto saveToFullDisk = [&] {
+    const fs::path link = sandbox / "link.orq";
+    fs::create_symlink(target, link);
+    const std::size_t allButTheLastByte = GameFile().bytes().size() - 1;
+    const std::tuple<std::uint8_t, std::size_t, fs::path> cases[] = {
+        // The first two stop the temporary file.
+        {compressed, 1000, target},
+        {compressed, smallestPayload - 1, target},
+        {stored, allButTheLastByte, target},
+        {stored, allButTheLastByte, link},
+    };
+    for (const auto& [flag, room, path] : cases) {
+        load(GameFile{.flag = flag}.bytes());
+        const auto saveToFullDisk = [this, room = room, path = path] {
             const FileSizeLimit limit(room);
-            store.SaveORQ2SavedGame(target);
+            store.SaveORQ2SavedGame(path);
         };
         EXPECT_THAT(saveToFullDisk,
-                    ThrowsMessage<std::runtime_error>(AllOf(HasSubstr("out.orq"), HasSubstr("File too large"))));
-        EXPECT_FALSE(fs::exists(target));
+                    ThrowsMessage<std::runtime_error>(AllOf(HasSubstr(path.string()), HasSubstr("File too large"))));
+        EXPECT_FALSE(fs::exists(target)) << room;
     }
+    EXPECT_TRUE(fs::is_symlink(link));
+}
+
+TEST_F(Store, ASizeAbove4GiBIsNotTakenForASmallOne)
+{
+    const fs::path huge = sandbox.write("huge.orq", GameFile().bytes());
+    fs::resize_file(huge, fs::file_size(huge) + (1ULL << 32)); // A hole, which takes no room.
+    expectRefusal(store, huge, 8000, "Data returned NULL pointer");
+}
+
+TEST_F(Store, NobodyElseCanEnterTheTemporaryFolder)
+{
+    const mode_t mask = umask(0);
+    const TemporaryFile temporary;
+    umask(mask);
+    EXPECT_EQ(fs::status(temporary.path().parent_path()).permissions(), fs::perms::owner_all);
 }
 #endif
 
