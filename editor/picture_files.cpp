@@ -13,8 +13,10 @@ namespace {
 
 void require(bool succeeded, const auto& source)
 {
-    if (!succeeded)
-        throw std::runtime_error(source.errorString().toStdString());
+    if (succeeded)
+        return;
+    const QString cause = source.errorString(); // Only on Windows does it come with a full stop.
+    throw std::runtime_error((cause.endsWith('.') ? cause : cause + '.').toStdString());
 }
 
 /// Where a file ends within a run, Qt's bitmap reader goes on with a byte that it never got. Here that byte is zero.

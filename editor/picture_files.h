@@ -1,4 +1,4 @@
-// Picture files, for Import and Export. Every failure is a std::runtime_error that gives the cause.
+// Picture files, for Import and Export. Every failure is a std::runtime_error that gives the cause as a sentence.
 #pragma once
 
 #include <QImage>

@@ -104,7 +104,7 @@ void frmImage::importPicture()
         picImage->setPicture(readPicture(*path));
         storeShownPicture();
     } catch (const std::exception& error) {
-        showError(this, QString("Cannot import \"%1\": %2.").arg(shownPath(*path), error.what()));
+        showError(this, QString("Cannot import \"%1\": %2").arg(shownPath(*path), error.what()));
     }
 }
 
@@ -116,7 +116,7 @@ void frmImage::exportPicture()
     try {
         writeBitmap(*path, picImage->picture());
     } catch (const std::exception& error) {
-        showError(this, QString("Cannot export \"%1\": %2.").arg(shownPath(*path), error.what()));
+        showError(this, QString("Cannot export \"%1\": %2").arg(shownPath(*path), error.what()));
     }
 }
 
