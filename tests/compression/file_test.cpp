@@ -47,6 +47,8 @@ TEST_F(Files, ReadFileCountsFromOneAndAcceptsAnEarlyEnd)
     Bytes bytes(5, 0xEE);
     EXPECT_EQ(ReadFile(path.c_str(), bytes.data(), 2, 5), 1);
     EXPECT_EQ(bytes, hex("0D 0A 1A EE EE"));
+    EXPECT_EQ(ReadFile(path.c_str(), bytes.data(), 1, 1), 1);
+    EXPECT_EQ(bytes, hex("01 0A 1A EE EE"));
 
     EXPECT_EQ(ReadFile(path.c_str(), bytes.data(), 0, 1), 0);
     EXPECT_EQ(ReadFile(path.c_str(), nullptr, 1, 1), 0);
@@ -100,8 +102,10 @@ TEST_F(Files, WholeFilesHoldTheBareStreamOfTheirMethod)
         EXPECT_EQ(CompressORQ(input.c_str(), output.c_str(), method), 0);
         EXPECT_EQ(readFile(output), expected) << method;
     }
-    ExpandORQ(input.c_str(), output.c_str(), 3, -1);
-    EXPECT_EQ(readFile(output), Bytes(3, 0x41));
+    for (const int size : {3, 36, 0}) {
+        ExpandORQ(input.c_str(), output.c_str(), size, -1);
+        EXPECT_EQ(readFile(output), Bytes(size, 0x41));
+    }
 }
 
 TEST_F(Files, AnyFileComesBackEvenInPlace)

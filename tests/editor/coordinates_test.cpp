@@ -58,7 +58,7 @@ TEST_F(Coordinates, BarsAndBoxesFollowEachOtherAndOnlyClosingWrites)
     EXPECT_EQ(text("txtX"), "12344");
     EXPECT_EQ(get("hsX").property("value"), 12344);
     EXPECT_EQ(get("Shape1").pos(), QPoint(87, 24));
-    QTest::keyClicks(&get("txtX"), "5");
+    QTest::keyClicks(&get("txtX"), "55");
     EXPECT_EQ(text("txtX"), "32767");
 
     press("txtY", Qt::Key_Backspace);
@@ -119,6 +119,9 @@ TEST_F(Coordinates, TheEditorClosedLastWins)
     click("cmdEditCoords");
     const QList<QWidget*> editors = openEditors();
     ASSERT_EQ(editors.size(), 2);
+    get("txtX", editors[0]).setFocus();
+    EXPECT_EQ(openEditors().last(), editors[0]) << "the one that has the keyboard lies on top";
+    get("txtX", editors[1]).setFocus(Qt::TabFocusReason);
     QTest::keyClicks(&get("txtX", editors[1]), "200");
     click("Command1", editors[1]);
     expectSaved(200, 0, 0);

@@ -2,6 +2,7 @@
 #include "tests/editor/editor_test.h"
 
 #include <QDir>
+#include <QFileDialog>
 #include <QRegularExpression>
 #include <QStatusBar>
 
@@ -68,7 +69,14 @@ TEST_F(Commands, ACancelledOrFailedOpenLeavesTheGameOpenAndEditable)
     click("Toolbar1(1)");
     const QStringList before = snapshot(window);
 
-    expectCancelledDialog();
+    expectDialog([&](QDialog& dialog) {
+        const auto& files = dynamic_cast<QFileDialog&>(dialog);
+        EXPECT_EQ(files.selectedFiles().value(0), toQString(gamePath));
+        EXPECT_EQ(files.fileMode(), QFileDialog::ExistingFile);
+        EXPECT_THAT(files.nameFilters(),
+                    testing::ElementsAre("ORQ 2 saved games (*.orq) (*.orq)", "All files (*.*) (*)"));
+        dialog.reject();
+    });
     trigger("mnuOpen");
     expectFileDialog(sandbox.write("bad.orq", hex("01 02 03 04 05 06")));
     expectError(HasSubstr("not an ORQ 2 saved game"));

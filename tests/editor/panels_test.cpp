@@ -86,6 +86,7 @@ TEST_F(Panels, EachBoxShowsAndChangesItsOwnFieldAndNoOther)
     }
     for (const auto& [panel, name, offset, face, isEditable] : boxes) {
         SCOPED_TRACE(name.toStdString());
+        EXPECT_EQ(get(name).isEnabled(), isEditable);
         if (face) {
             EXPECT_EQ(panel == Flags ? text(name) : picture(name), face);
         }
@@ -191,6 +192,19 @@ TEST_F(Panels, EachBehaviorHasItsCode)
         EXPECT_EQ(list.currentText(), texts[code]);
         press("cmbBehavior", code > 0 ? Qt::Key_Up : Qt::Key_End);
         EXPECT_EQ(savedChanges(), (Changes{{behavior, code > 0 ? code - 1 : 13}}));
+    }
+    click("cmbBehavior");
+    EXPECT_TRUE(list.view()->isVisible());
+}
+
+TEST_F(Panels, ControlsThatPaintThemselvesPaintWhatTheyHold)
+{
+    const GameFile game = GameFile{.area = 42}.setWord(inventory(2), 1).setWord(inventory(3), 1).setByte(magicLevel, 3);
+    for (const char* name : {"chkInventory(2)", "chkInventory(3)", "chkInventory(19)", "cmbArea"}) {
+        open({});
+        const QImage before = get(name).grab().toImage();
+        open(game);
+        EXPECT_FALSE(get(name).grab().toImage() == before) << name;
     }
 }
 

@@ -23,7 +23,7 @@ TEST_F(Window, StartsWithNothingToEditOrSave)
     EXPECT_TRUE(get("imgTitle").isVisible());
     for (const QString& name : panelNames + QStringList{"VerticalMenu1"})
         EXPECT_FALSE(get(name).isVisible());
-    for (const char* name : {"txtName", "Toolbar1(3)", "Toolbar1(4)"})
+    for (const char* name : {"txtName", "Toolbar1(3)", "Toolbar1(4)", "lstZoom"})
         EXPECT_FALSE(get(name).isEnabled()) << name;
     QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier); // A save would fail, and say so.
 
@@ -31,6 +31,7 @@ TEST_F(Window, StartsWithNothingToEditOrSave)
     EXPECT_EQ(get<QComboBox>("cmbArea").currentIndex(), -1);
     EXPECT_EQ(get<QComboBox>("cmbIsland").currentIndex(), -1);
     EXPECT_EQ(get<QListWidget>("lstZoom").currentItem()->text(), "100%");
+    EXPECT_EQ(get("picImage").size(), QSize(162, 122));
 
     get<QAction>("mnuOpen").showStatusText(&window); // As hovering over the menu does.
     EXPECT_EQ(get<QStatusBar>("StatusBar1").currentMessage(), "No file loaded.");
@@ -96,6 +97,7 @@ TEST_F(Window, TheWheelTurnsOnlyTheListOrBarThatHasTheFocus)
     const GameFile game{.area = 42};
     for (const char* name : {"cmbIsland", "hsMLevel", "hsBoxes"}) {
         open(game, Data);
+        EXPECT_NE(get(name).focusPolicy(), Qt::WheelFocus) << "a real wheel would bring the focus with it";
         for (const bool focused : {false, true}) {
             get(focused ? name : "txtName").setFocus();
             QWheelEvent wheel({5, 5}, {}, {}, {0, -120}, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
@@ -129,7 +131,12 @@ TEST_F(Window, NoLabelIsClippedByTheWidestNumbers)
 TEST_F(Window, TheAboutBoxCentresItselfAtEveryPaint)
 {
     expectDialog([&](QDialog& box) {
-        EXPECT_EQ(box.findChild<QLabel*>()->text(), "ORQ 2 Saved Game Editor version 1.8.0");
+        QStringList shown;
+        for (const QLabel* label : box.findChildren<QLabel*>())
+            if (label->isVisible())
+                shown << label->text();
+        EXPECT_EQ(shown.join('|'), "ORQ 2 Saved Game Editor version 1.8.0");
+
         const auto isCentred = [&] {
             return (box.frameGeometry().center() - box.screen()->geometry().center()).manhattanLength() <= 2;
         };

@@ -334,6 +334,8 @@ TEST_F(Store, HolomapFlagsChangeOnlyTheirOwnBits)
     EXPECT_THROW(store.GetHolomapFlags(222), std::out_of_range);
     EXPECT_THROW(store.SetHolomapFlags(222, {.Active = true}), std::out_of_range);
     EXPECT_EQ(save(), game.setByte(19885, 2).setByte(20105, 0xF9).bytes());
+    store.SetHolomapFlags(0, {});
+    EXPECT_EQ(save(), game.setByte(19884, 8).bytes());
 }
 
 } // namespace
