@@ -1,6 +1,7 @@
 #include "editor/controls/drop_down_list.h"
 
 #include "editor/controls/access_keys.h"
+#include "editor/controls/stray_wheel.h"
 
 #include <QAbstractItemView>
 #include <QScrollBar>
@@ -12,6 +13,7 @@ DropDownList::DropDownList(QWidget* parent) : QComboBox(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
     new StrayAccessKeyFilter(this);
+    new StrayWheelFilter(this);
     connect(this, &QComboBox::currentIndexChanged, this, [this](int row) {
         if (row >= 0)
             emit rowSelected(row);
@@ -30,15 +32,6 @@ void DropDownList::showPopup()
 {
     view()->setMinimumWidth(view()->sizeHintForColumn(0) + view()->verticalScrollBar()->sizeHint().width());
     QComboBox::showPopup();
-}
-
-/// A wheel that merely passes over the list must not pick another row.
-void DropDownList::wheelEvent(QWheelEvent* event)
-{
-    if (hasFocus())
-        QComboBox::wheelEvent(event);
-    else
-        event->ignore();
 }
 
 /// A row that is too long for the closed list ends in an ellipsis instead of half a letter.

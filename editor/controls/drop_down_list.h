@@ -22,7 +22,6 @@ signals:
     void rowSelected(int row);
 
 protected:
-    void wheelEvent(QWheelEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 };
 

@@ -1,5 +1,7 @@
 #include "editor/controls/scroll_bar.h"
 
+#include "editor/controls/stray_wheel.h"
+
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOptionSlider>
@@ -13,6 +15,7 @@ ScrollBar::ScrollBar(Direction direction, int largeChange, QWidget* parent)
 {
     setPageStep(largeChange);
     setFocusPolicy(Qt::StrongFocus);
+    new StrayWheelFilter(this);
     connect(this, &QScrollBar::valueChanged, this, [this] { emit changed(number()); });
 }
 
@@ -31,15 +34,6 @@ void ScrollBar::keyPressEvent(QKeyEvent* event)
         triggerAction(SliderSingleStepAdd);
     else
         QScrollBar::keyPressEvent(event);
-}
-
-/// A wheel that merely passes over the bar must not move it.
-void ScrollBar::wheelEvent(QWheelEvent* event)
-{
-    if (hasFocus())
-        QScrollBar::wheelEvent(event);
-    else
-        event->ignore();
 }
 
 /// A dialog that opens while an arrow is held swallows the release, and the bar would go on counting behind it.
