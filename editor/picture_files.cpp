@@ -20,6 +20,7 @@ void require(bool succeeded, const auto& source)
 }
 
 /// Where a file ends within a run, Qt's bitmap reader goes on with a byte that it never got. Here that byte is zero.
+/// Unbuffered, so that readData() is handed the reader's own byte.
 class ZeroingFile : public QFile {
 public:
     explicit ZeroingFile(const QString& path) : QFile(path) { require(QFile::open(ReadOnly | Unbuffered), *this); }
