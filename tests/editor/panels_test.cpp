@@ -169,6 +169,7 @@ TEST_F(Panels, EachOptionShowsAndStoresItsOwnNumber)
             const QString option = QString("%1(%2)").arg(group).arg(number);
             GameFile game = GameFile().setByte(zarnonLevel, 2).setWord(inventory(number), 1);
             open(game.setByte(offset, number), panel);
+            EXPECT_EQ(ticked(group), option);
             click(option); // The selected option stays so.
             EXPECT_EQ(ticked(group), option);
 
@@ -236,6 +237,7 @@ TEST_F(Panels, MoneyGetsAWiderBarOnlyAbove999)
         EXPECT_EQ(maximum("hs" + name), 32767);
         open(GameFile().setWord(offset, 999), Data);
         EXPECT_EQ(maximum("hs" + name), 999);
+        EXPECT_EQ(text("lbl" + name), "999");
     }
     open(GameFile().setWord(inventory(21), 1000));
     EXPECT_EQ(maximum("hsGems"), 999);
@@ -450,6 +452,8 @@ TEST_F(Panels, TheHeaderChoosesTheAreaByIsland)
     press("cmbArea", Qt::Key_Down);
     click("chkCompression");
     EXPECT_TRUE(saved() == (GameFile{.flag = stored, .area = 210, .name = "Zo\xE9 \x80"}));
+    press("cmbArea", Qt::Key_End);
+    EXPECT_EQ(saved().area, 221);
 
     open({.area = 221});
     EXPECT_EQ(areas.currentText(), "221 - Demo Scene - Otringal (room #149)");
